@@ -5,7 +5,8 @@
 #include <string_view>
 
 // The score sheet's 20 categories and the rules that score six dice in them.
-namespace evaluation {
+namespace evaluation
+{
 
 constexpr int diceCount = 6;
 constexpr int categoryCount = 20;
