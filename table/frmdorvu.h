@@ -38,6 +38,11 @@ private slots:
 private:
     void tarkistus();
 
+    void build();
+    template <typename Handler> void onClick(QPushButton* button, Handler handler);
+    void hidePictures();
+    void showFaces(const evaluation::Dice& values);
+
     // Controls, by index as the handlers address them.
     QLabel* lblotsikko;
     std::array<QLabel*, 36> pic1; // pic1[6 * d + v] shows face v + 1 of die d
