@@ -278,7 +278,7 @@ void frmdorvu::build()
         {one(cmdquit), "cmdquit", {5160, 7800, 1815, 375},
          {"&Quit"}, darkRed, standard, false},
         {one(lblruv), "lblruv", {120, 7920, 1935, 375},
-         {"Rolled in Qt"}, black, credit, true},
+         {"Roll and lock"}, black, credit, true},
         {one(lblwritten), "lblwritten", {9000, 7920, 3135, 375},
          {"Written for the table"}, black, credit, true},
     }};
