@@ -362,6 +362,19 @@ template <typename Handler> void frmdorvu::onClick(QPushButton* button, Handler 
     });
 }
 
+// The score sheet's captions, scores, bonus and total lines.
+void frmdorvu::hideSheetLabels()
+{
+    for (int c = 0; c < categoryCount; ++c) {
+        lblscores[c]->hide();
+        lblscores2[c]->hide();
+    }
+    lblbonus->hide();
+    lblbonus2->hide();
+    lbltotal->hide();
+    lbltotal2->hide();
+}
+
 void frmdorvu::hidePictures()
 {
     for (QLabel* picture : pic1)
@@ -556,14 +569,8 @@ void frmdorvu::cmdquit_Click()
         cmdscore[c]->hide();
         setBackground(cmdscore[c], hint(evaluation::closedHint));
         cmdscore[c]->setEnabled(false);
-        lblscores[c]->hide();
-        lblscores2[c]->hide();
     }
-
-    lblbonus->hide();
-    lblbonus2->hide();
-    lbltotal->hide();
-    lbltotal2->hide();
+    hideSheetLabels();
 
     hidePictures();
     showFaces(startFaces);
@@ -571,14 +578,7 @@ void frmdorvu::cmdquit_Click()
 
 void frmdorvu::cmdnew_Click()
 {
-    for (int c = 0; c < categoryCount; ++c) {
-        lblscores[c]->hide();
-        lblscores2[c]->hide();
-    }
-    lblbonus->hide();
-    lblbonus2->hide();
-    lbltotal->hide();
-    lbltotal2->hide();
+    hideSheetLabels();
 
     cmdnew->hide();
     cmdstart->show();

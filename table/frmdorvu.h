@@ -40,6 +40,7 @@ private:
 
     void build();
     template <typename Handler> void onClick(QPushButton* button, Handler handler);
+    void hideSheetLabels();
     void hidePictures();
     void showFaces(const evaluation::Dice& values);
 
