@@ -1,6 +1,9 @@
 #include "frmdorvu.h"
 
+#include "colourbutton.h"
+
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -121,24 +124,14 @@ const Look credit{
 const Look mark{.family = "MS Sans Serif", .points = 9.75, .alignment = Qt::AlignHCenter};
 const Look indicator{.family = "MS Sans Serif", .points = 13.5, .alignment = Qt::AlignHCenter};
 
-void setBackground(QLabel* label, QRgb colour)
+// A label fills itself with its Window colour, a button its face with its
+// Button colour: each control's background role. Setting every colour group
+// keeps the colour while a score button is disabled.
+void setBackground(QWidget* control, QRgb colour)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colour);
-    label->setPalette(palette);
-}
-
-// The style sheet fills the whole face with the colour in every style, and
-// keeps it while the button is disabled; without a border rule some styles
-// would still draw their own shaded face over it.
-void setBackground(QPushButton* button, QRgb colour)
-{
-    const QString sheet =
-        QStringLiteral("QPushButton { background-color: %1; border: 2px outset %1; }"
-                       " QPushButton:pressed { border-style: inset; }")
-            .arg(QColor(colour).name());
-    if (button->styleSheet() != sheet)
-        button->setStyleSheet(sheet);
+    QPalette palette = control->palette();
+    palette.setColor(control->backgroundRole(), colour);
+    control->setPalette(palette);
 }
 
 QRgb hint(evaluation::Rgb colour)
@@ -178,7 +171,7 @@ QString numberText(int n)
 
 // ---- The control table -----------------------------------------------------
 
-using Controls = std::variant<std::span<QLabel*>, std::span<QPushButton*>>;
+using Controls = std::variant<std::span<QLabel*>, std::span<ColourButton*>>;
 
 struct Design {
     Controls controls;
@@ -284,9 +277,14 @@ void frmdorvu::build()
     }};
     // clang-format on
 
+    // The toolkit reads BMP itself; naming the format and turning detection
+    // off spares loading every image plugin at start-up to ask about it.
     std::array<QPixmap, faceCount> faces;
-    for (int v = 0; v < faceCount; ++v)
-        faces[v] = QPixmap(QStringLiteral(":/face%1.bmp").arg(v + 1));
+    for (int v = 0; v < faceCount; ++v) {
+        QImageReader reader(QStringLiteral(":/face%1.bmp").arg(v + 1), "bmp");
+        reader.setAutoDetectImageFormat(false);
+        faces[v] = QPixmap::fromImage(reader.read());
+    }
 
     // Every control of the table, built and placed by one loop.
     for (const Design& row : design) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+class ColourButton;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -48,19 +49,19 @@ private:
     QLabel* lblotsikko;
     std::array<QLabel*, 36> pic1; // pic1[6 * d + v] shows face v + 1 of die d
     std::array<QLabel*, 6> lbllocked;
-    std::array<QPushButton*, 6> Cmd1;
-    QPushButton* cmdstart;
-    QPushButton* Cmdthrow;
+    std::array<ColourButton*, 6> Cmd1;
+    ColourButton* cmdstart;
+    ColourButton* Cmdthrow;
     std::array<QLabel*, 3> lblheitto;
     std::array<QLabel*, 20> lblscores;
-    std::array<QPushButton*, 20> cmdscore;
+    std::array<ColourButton*, 20> cmdscore;
     std::array<QLabel*, 20> lblscores2;
     QLabel* lblbonus;
     QLabel* lblbonus2;
     QLabel* lbltotal;
     QLabel* lbltotal2;
-    QPushButton* cmdnew;
-    QPushButton* cmdquit;
+    ColourButton* cmdnew;
+    ColourButton* cmdquit;
     QLabel* lblruv;
     QLabel* lblwritten;
     QTimer* Timer1;

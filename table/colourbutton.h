@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button whose whole face is its palette's Button colour, in every
+// style and also while disabled, with a raised bevel that sinks while the
+// button is down. A colour change is a palette change, so it costs no style
+// sheet parsing and no re-polish.
+class ColourButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
