@@ -15,11 +15,18 @@ build=${1:-build-bench}
 rounds=${ROUNDS:-5}
 idle=${IDLE_SECONDS:-10}
 
-if ! command -v Xvfb >/dev/null; then
+if ! command -v Xvfb >/dev/null || ! command -v dbus-run-session >/dev/null; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends xvfb
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends xvfb dbus
+fi
+
+# A desktop session has its message bus running. Without one, the toolkit's
+# accessibility bridge tries to start a bus at the first text a program sets,
+# which the game pays before its window shows and the bare window after.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- bash "$0" "$@"
 fi
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVU_SANITIZE=OFF -DDORVU_BENCH=ON \
