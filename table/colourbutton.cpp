@@ -1,5 +1,7 @@
 #include "colourbutton.h"
 
+#include <QShortcutEvent>
+
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -12,6 +14,18 @@ constexpr int bevelWidth = 2;
 constexpr int focusInset = bevelWidth + 2; // clear of the bevel on every side
 
 } // namespace
+
+// The stock button animates an access key's click and lands it about 100 ms
+// later: a second press meanwhile is lost, and a mouse click made meanwhile
+// comes first. Each press clicks here and now instead, in the order made.
+bool ColourButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        click();
+        return true;
+    }
+    return QPushButton::event(event);
+}
 
 void ColourButton::paintEvent(QPaintEvent*)
 {

@@ -5,7 +5,8 @@
 // A push button whose whole face is its palette's Button colour, in every
 // style and also while disabled, with a raised bevel that sinks while the
 // button is down. A colour change is a palette change, so it costs no style
-// sheet parsing and no re-polish.
+// sheet parsing and no re-polish. Its access key clicks it at once, like the
+// mouse.
 class ColourButton : public QPushButton
 {
     Q_OBJECT
@@ -14,5 +15,6 @@ public:
     using QPushButton::QPushButton;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

@@ -158,8 +158,12 @@ void setLook(QLabel* label, const Look& look)
     }
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(look.alignment | Qt::AlignTop);
-    if (look.border)
+    if (look.border) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        // A framed label otherwise indents its text by half an "x" from the
+        // left and the top, which leaves a line no room in 17 pixels.
+        label->setIndent(1);
+    }
 }
 
 // The number text of the sheet: a blank before zero and positive numbers, a
@@ -230,6 +234,12 @@ void frmdorvu::build()
     palette.setColor(QPalette::WindowText, grey);
     setPalette(palette);
     setAutoFillBackground(true);
+    // The controls are sized for an 8-point system font. Set on the window,
+    // the size holds for every button and plain label whatever the desktop's
+    // standard font is; the family stays the toolkit's.
+    QFont font;
+    font.setPointSize(8);
+    setFont(font);
     resize(pixels(12330), pixels(8385));
 
     const auto one = [](auto*& control) { return std::span(&control, 1); };
@@ -349,9 +359,8 @@ void frmdorvu::build()
     onClick(cmdquit, [this] { cmdquit_Click(); });
 }
 
-// A click acts only while its button is shown and enabled. An access key's
-// click arrives about 100 ms after the key, and by then the button may have
-// been hidden or disabled by another click.
+// A click acts only while its button is shown and enabled, however it reaches
+// the button.
 template <typename Handler> void frmdorvu::onClick(QPushButton* button, Handler handler)
 {
     connect(button, &QPushButton::clicked, this, [this, button, handler] {

@@ -274,7 +274,6 @@ void tst_layout::enterAndEscDoNothing()
     QCOMPARE(shown(form), startscreen());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QTest::qWait(300); // long enough for an animated click to land
     QCOMPARE(shown(form), startscreen());
     QCOMPARE(QApplication::focusWidget(), control(form, "pic1(0)"));
 }

@@ -168,19 +168,11 @@ private:
     void clickQuit() { click(quit); }
     void quitKey() { key(Qt::Key_Q, Qt::AltModifier); }
 
-    // Long enough for every pending access-key click to land. The other
-    // events run the loop too, so late clicks land whenever they fall due.
-    void wait()
-    {
-        did("wait");
-        QTest::qWait(120);
-    }
-
     struct Action {
         int weight;
         void (Player::*run)();
     };
-    static const std::array<Action, 9> actions;
+    static const std::array<Action, 8> actions;
     static int totalWeight()
     {
         int sum = 0;
@@ -213,10 +205,19 @@ private:
                           button->mapTo(&form, button->rect().center()));
     }
 
+    // An access key clicks its button before the next event, if it acts.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
-        did(QKeySequence(key | modifiers).toString());
+        const QKeySequence sequence(key | modifiers);
+        did(sequence.toString());
+        const auto owner = std::find_if(buttons.begin(), buttons.end(), [&](QPushButton* button) {
+            return button->shortcut() == sequence;
+        });
+        const bool opens = owner != buttons.end() && acts.value(*owner);
+        const int before = clicks;
         QTest::keyClick(form.windowHandle(), key, modifiers);
+        if (opens && clicks != before + 1)
+            fail(sequence.toString() + " did not click " + (*owner)->objectName() + " at once");
     }
 
     // Whether each button acts on a click now: shown and enabled.
@@ -235,6 +236,7 @@ private:
     // Runs after the form has handled the click.
     void clicked(QPushButton* button)
     {
+        ++clicks;
         const bool acted = acts.value(button);
         note(QStringLiteral("  %1 clicked%2")
                  .arg(button->objectName(), acted ? "" : ", hidden or disabled"));
@@ -385,6 +387,7 @@ private:
     QRandomGenerator source;
     std::array<int, diceCount> drawn{};
     int draws = 0;
+    int clicks = 0;
     frmdorvu form;
     QPushButton* start;
     QPushButton* quit;
@@ -408,14 +411,13 @@ private:
 
 // Mostly plays that move the game on. Quitting is rare, so most games run to
 // their end, and so is Space, as the focus often rests on "Quit".
-const std::array<Player::Action, 9> Player::actions{{
+const std::array<Player::Action, 8> Player::actions{{
     {600, &Player::tick},
     {1800, &Player::clickOpen},
     {640, &Player::clickAnywhere},
     {560, &Player::accessKey},
     {360, &Player::plainKey},
     {8, &Player::space},
-    {1, &Player::wait},
     {1, &Player::clickQuit},
     {1, &Player::quitKey},
 }};

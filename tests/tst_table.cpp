@@ -5,14 +5,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
 #include <cmath>
 
 // The window played as a player plays it: mouse clicks routed through the
-// window to whatever control stands at the spot, and access keys, whose clicks
-// land about 100 ms after the key.
+// window to whatever control stands at the spot, and access keys.
 namespace
 {
 
@@ -35,6 +36,12 @@ evaluation::Dice valuesOf(const Faces& faces)
         dice[d] = std::int16_t(faces[d] - 1);
     return dice;
 }
+
+// A turn of three throws that all take these faces, and the category written.
+struct Turn {
+    int category;
+    Faces faces;
+};
 
 // The form with a random source that hands out planned values (0 once they
 // run out), and only the ticks that a test fires itself.
@@ -71,18 +78,8 @@ public:
                           control->mapTo(&form, control->rect().center()));
     }
 
-    // Alt with `key`, and the wait for its click to land.
-    bool press(Qt::Key key)
-    {
-        QTest::keyClick(&form, key, Qt::AltModifier);
-        return QTest::qWaitFor([this] { return !anyDown(); }, 1000);
-    }
-
-    bool anyDown()
-    {
-        const QList<QPushButton*> buttons = form.findChildren<QPushButton*>();
-        return std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); });
-    }
+    // Alt with `key`: its button's click, if any, is over when this returns.
+    void press(Qt::Key key) { QTest::keyClick(&form, key, Qt::AltModifier); }
 
     void start() { click(button("cmdstart")); }
     void throwDice() { click(button("Cmdthrow")); }
@@ -97,6 +94,14 @@ public:
     }
 
     void write(int category) { click(button("cmdscore", category)); }
+
+    void play(const QList<Turn>& turns)
+    {
+        for (const Turn& each : turns) {
+            turn(each.faces);
+            write(each.category);
+        }
+    }
 
     Faces faces()
     {
@@ -210,8 +215,10 @@ private slots:
     void turn_data();
     void turn();
     void allLocked();
-    void lateClick_data();
-    void lateClick();
+    void keysAtOnce_data();
+    void keysAtOnce();
+    void hiddenButton_data();
+    void hiddenButton();
     void redCategory();
     void bonusLine_data();
     void bonusLine();
@@ -222,6 +229,8 @@ private slots:
     void quit();
     void closeEnds_data();
     void closeEnds();
+    void captionsFit_data();
+    void captionsFit();
 };
 
 void tst_table::startscreen()
@@ -251,14 +260,13 @@ void tst_table::startscreen()
     const QStringList before = t.snapshot();
     for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_T,
                         Qt::Key_Q, Qt::Key_N})
-        QVERIFY(t.press(key));
+        t.press(key);
     QCOMPARE(QApplication::focusWidget(), t.label("pic1", 0));
     QTest::keyClick(t.form.windowHandle(), Qt::Key_Return);
     QTest::keyClick(t.form.windowHandle(), Qt::Key_Escape);
-    QTest::qWait(150);
     QCOMPARE(t.snapshot(), before);
 
-    QVERIFY(t.press(Qt::Key_S));
+    t.press(Qt::Key_S);
     QCOMPARE(t.shownControls(), sorted(sheet() << "lblotsikko"
                                                << "lblruv"
                                                << "lblwritten"
@@ -315,13 +323,13 @@ void tst_table::turn()
     QVERIFY(t.open());
     const auto doThrow = [&] {
         if (keys)
-            QVERIFY(t.press(Qt::Key_T));
+            t.press(Qt::Key_T);
         else
             t.throwDice();
     };
     const auto doLock = [&](int d) {
         if (keys)
-            QVERIFY(t.press(Qt::Key(Qt::Key_1 + d)));
+            t.press(Qt::Key(Qt::Key_1 + d));
         else
             t.lock(d);
     };
@@ -350,7 +358,7 @@ void tst_table::turn()
     };
 
     if (keys)
-        QVERIFY(t.press(Qt::Key_S));
+        t.press(Qt::Key_S);
     else
         t.start();
     QCOMPARE(t.faces(), Faces(6, 0));
@@ -398,9 +406,8 @@ void tst_table::turn()
     t.roll({1, 1, 1, 1, 1, 1});
     for (Qt::Key key :
          {Qt::Key_T, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6})
-        QVERIFY(t.press(key));
+        t.press(key);
     t.throwDice();
-    QTest::qWait(150);
     QCOMPARE(t.snapshot(), before);
 }
 
@@ -428,50 +435,106 @@ void tst_table::allLocked()
     }
 }
 
-void tst_table::lateClick_data()
+void tst_table::keysAtOnce_data()
 {
-    QTest::addColumn<int>("throwsBefore");
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<QString>("late");      // the button of the key
-    QTest::addColumn<QString>("meanwhile"); // clicked before the key's click lands
+    QTest::addColumn<QStringList>("events"); // after the first throw, all ones
+    QTest::addColumn<Faces>("faces");
+    QTest::addColumn<QList<int>>("marks"); // the dice shown "LOCKED"
+    QTest::addColumn<int>("throwsMade");   // 0: back on the start screen
 
-    QTest::newRow("throw landing after quit") << 0 << Qt::Key_T << "Cmdthrow"
-                                              << "cmdquit";
-    QTest::newRow("fourth throw") << 2 << Qt::Key_T << "Cmdthrow"
-                                  << "Cmdthrow";
-    QTest::newRow("lock landing after the third throw") << 2 << Qt::Key_1 << "Cmd1(0)"
-                                                        << "Cmdthrow";
+    QTest::newRow("Alt+1 twice unlocks")
+        << QStringList{"Alt+1", "Alt+1", "roll 6", "Alt+T"} << Faces(6, 6) << QList<int>{} << 2;
+    QTest::newRow("Alt+T twice throws twice, and no fourth time")
+        << QStringList{"roll 6", "Alt+T", "Alt+T", "roll 5", "click Throw"} << Faces(6, 6)
+        << QList<int>{} << 3;
+    QTest::newRow("Alt+1 locks before the click on Throw")
+        << QStringList{"roll 6", "Alt+1", "click Throw"} << Faces{1, 6, 6, 6, 6, 6} << QList<int>{0}
+        << 2;
+    QTest::newRow("Alt+2, then Alt+3 three times")
+        << QStringList{"Alt+2", "Alt+3", "Alt+3", "Alt+3", "roll 6", "click Throw"}
+        << Faces{6, 1, 1, 6, 6, 6} << QList<int>{1, 2} << 2;
+    QTest::newRow("Alt+T, then a click on Quit") << QStringList{"roll 6", "Alt+T", "click Quit"}
+                                                 << Faces{1, 2, 3, 4, 5, 6} << QList<int>{} << 0;
 }
 
-// An access key's click lands about 100 ms late. When a mouse click has hidden
-// its button in between, the late click must change nothing.
-void tst_table::lateClick()
+// Every access key clicks its button at once: keys and clicks in quick
+// succession act one by one in the order made, and nothing lands later.
+void tst_table::keysAtOnce()
 {
-    QFETCH(int, throwsBefore);
-    QFETCH(Qt::Key, key);
-    QFETCH(QString, late);
-    QFETCH(QString, meanwhile);
+    QFETCH(QStringList, events);
+    QFETCH(Faces, faces);
+    QFETCH(QList<int>, marks);
+    QFETCH(int, throwsMade);
 
     Table t;
     QVERIFY(t.open());
     t.start();
-    for (int k = 0; k < throwsBefore; ++k)
+    t.roll(Faces(6, 1));
+    t.throwDice();
+    for (const QString& event : events) {
+        if (event.startsWith("Alt+"))
+            t.press(Qt::Key(QKeySequence(event.mid(4))[0].key()));
+        else if (event.startsWith("roll "))
+            t.roll(Faces(6, event.mid(5).toInt()));
+        else if (event == "click Throw")
+            t.throwDice();
+        else if (event == "click Quit")
+            t.click(t.button("cmdquit"));
+        else
+            QFAIL(qPrintable("no such event: " + event));
+    }
+
+    QCOMPARE(t.faces(), faces);
+    QList<int> shownMarks;
+    for (int d = 0; d < evaluation::diceCount; ++d) {
+        if (t.shown(t.label("lbllocked", d)))
+            shownMarks.append(d);
+    }
+    QCOMPARE(shownMarks, marks);
+    for (int k = 0; k < 3; ++k) {
+        QLabel* indicator = t.label("lblheitto", k);
+        QCOMPARE(t.shown(indicator), throwsMade > 0);
+        if (throwsMade > 0)
+            QCOMPARE(t.background(indicator), k == throwsMade - 1 ? green : grey);
+    }
+    QCOMPARE(t.shown(t.button("Cmdthrow")), throwsMade == 1 || throwsMade == 2);
+    QCOMPARE(t.shown(t.button("cmdstart")), throwsMade == 0);
+
+    const QStringList settled = t.snapshot();
+    QTest::qWait(150);
+    QCOMPARE(t.snapshot(), settled);
+}
+
+void tst_table::hiddenButton_data()
+{
+    QTest::addColumn<int>("throwsMade");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("throw after the third throw") << 3 << "Cmdthrow";
+    QTest::newRow("lock after the third throw") << 3 << "Cmd1(0)";
+    QTest::newRow("start during a game") << 1 << "cmdstart";
+    QTest::newRow("new game during a game") << 1 << "cmdnew";
+}
+
+// A click handed to a hidden button itself, past the window, changes nothing.
+void tst_table::hiddenButton()
+{
+    QFETCH(int, throwsMade);
+    QFETCH(QString, name);
+
+    Table t;
+    QVERIFY(t.open());
+    t.start();
+    t.roll({2, 2, 4, 4, 6, 6});
+    for (int k = 0; k < throwsMade; ++k)
         t.throwDice();
-    QPushButton* button = t.button(late);
-    QSignalSpy landed(button, &QPushButton::clicked);
-
-    QTest::keyClick(&t.form, key, Qt::AltModifier);
-    t.click(t.button(meanwhile));
+    t.roll({3, 3, 3, 3, 3, 3}); // a throw would show these
+    QPushButton* button = t.button(name);
     QVERIFY(!t.shown(button));
-    const int clicks = int(landed.count()); // the mouse's own, if it was the same button
-    t.roll({3, 3, 3, 3, 3, 3});             // a late throw would show these
     const QStringList before = t.snapshot();
-    QVERIFY(landed.wait(1000));
-    QCOMPARE(t.snapshot(), before);
-
-    // A click handed to the hidden button itself, past the window, is ignored too.
+    QSignalSpy clicked(button, &QPushButton::clicked);
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(landed.count(), clicks + 2);
+    QCOMPARE(clicked.count(), 1);
     QCOMPARE(t.snapshot(), before);
 }
 
@@ -491,11 +554,6 @@ void tst_table::redCategory()
     QCOMPARE(t.label("lblbonus2")->text(), QString("-12"));
     QCOMPARE(t.label("lbltotal2")->text(), QString(" 0"));
 }
-
-struct Turn {
-    int category;
-    Faces faces;
-};
 
 void tst_table::bonusLine_data()
 {
@@ -618,9 +676,9 @@ void tst_table::gameOver()
     QCOMPARE(t.shownControls(), sorted(over));
     QCOMPARE(t.faces(), last);
 
-    QVERIFY(t.press(Qt::Key_N));
+    t.press(Qt::Key_N);
     QCOMPARE(t.snapshot(), atOpen);
-    QVERIFY(t.press(Qt::Key_S));
+    t.press(Qt::Key_S);
     QCOMPARE(t.snapshot(), firstStart);
     t.turn({1, 1, 1, 1, 1, 1});
     t.write(0);
@@ -665,7 +723,7 @@ void tst_table::quit()
         }
     }
 
-    QVERIFY(t.press(Qt::Key_Q));
+    t.press(Qt::Key_Q);
     QCOMPARE(t.snapshot(), atOpen);
     t.start();
     QCOMPARE(t.snapshot(), firstStart);
@@ -709,6 +767,96 @@ void tst_table::closeEnds()
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(clock.elapsed() < 1000);
     QVERIFY(!t.form.isVisible());
+}
+
+void tst_table::captionsFit_data()
+{
+    QTest::addColumn<qreal>("desktopPoints"); // 0 for the toolkit's standard font
+    QTest::addColumn<QList<Turn>>("turns");
+    QTest::addColumn<bool>("choiceOpen");
+
+    // Six of a face in each upper category but Ones, then six ones for Dorvu:
+    // " 100", the widest standing "+ 40" and a total of three digits.
+    QList<Turn> widest;
+    for (int k = 1; k < 6; ++k)
+        widest.append({k, Faces(6, k + 1)});
+    widest.append({19, Faces(6, 1)});
+    QList<Turn> game;
+    for (int i = 0; i < evaluation::categoryCount; ++i)
+        game.append({i, i < 6 ? Faces(6, i + 1) : Faces{1, 2, 3, 4, 5, 6}});
+
+    for (const qreal points : {0.0, 11.0, 14.0}) {
+        const QString font = points > 0 ? QStringLiteral("desktop at %1 pt").arg(points)
+                                        : QStringLiteral("standard font");
+        QTest::newRow(qPrintable(font + ", choice open")) << points << QList<Turn>{} << true;
+        QTest::newRow(qPrintable(font + ", widest numbers")) << points << widest << false;
+        QTest::newRow(qPrintable(font + ", game over")) << points << game << false;
+    }
+}
+
+// Every caption of the window fits its control whole, whatever size the
+// desktop's standard font has: one line of its font, less the frame, margin
+// and indent that its label draws inside.
+void tst_table::captionsFit()
+{
+    QFETCH(qreal, desktopPoints);
+    QFETCH(QList<Turn>, turns);
+    QFETCH(bool, choiceOpen);
+
+    struct Restore {
+        QFont font = QApplication::font();
+        ~Restore() { QApplication::setFont(font); }
+    } restore;
+    if (desktopPoints > 0) {
+        QFont desktop = QApplication::font();
+        desktop.setPointSizeF(desktopPoints);
+        QApplication::setFont(desktop);
+    }
+
+    Table t;
+    QVERIFY(t.open());
+    t.start();
+    t.play(turns);
+    if (choiceOpen)
+        t.turn({1, 2, 3, 4, 5, 6});
+
+    QStringList cut;
+    for (QWidget* control : t.form.findChildren<QWidget*>()) {
+        QString text;
+        QRect room;
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            text = label->text();
+            const int margin = label->margin();
+            room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+            int indent = label->indent();
+            if (indent < 0 && label->frameWidth() > 0)
+                indent = label->fontMetrics().horizontalAdvance(u'x') / 2 - margin;
+            if (indent > 0) {
+                const Qt::Alignment align = label->alignment();
+                room.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
+                            align & Qt::AlignRight ? -indent : 0,
+                            align & Qt::AlignBottom ? -indent : 0);
+            }
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            text = button->text().remove('&');
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        }
+        if (text.isEmpty())
+            continue;
+        const QFontMetrics metrics(control->font());
+        const QSize needs(metrics.horizontalAdvance(text), metrics.height());
+        if (needs.width() > room.width() || needs.height() > room.height())
+            cut.append(QStringLiteral("%1 '%2' needs %3 x %4 in %5 x %6")
+                           .arg(control->objectName(), text)
+                           .arg(needs.width())
+                           .arg(needs.height())
+                           .arg(room.width())
+                           .arg(room.height()));
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 
 QTEST_MAIN(tst_table)
