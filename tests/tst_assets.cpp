@@ -12,7 +12,8 @@
 #include <cstdint>
 
 // The committed die faces and icon, checked pixel by pixel against the design
-// and byte by byte against the drawing tool.
+// and byte by byte against the drawing tool; the icon's PNGs for the desktop
+// pixel by pixel against the icon.
 class tst_assets : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ private slots:
     void faces_data();
     void faces();
     void icon();
+    void iconPngs_data();
+    void iconPngs();
     void drawnByTool_data();
     void drawnByTool();
 };
@@ -233,28 +236,74 @@ void tst_assets::icon()
     QCOMPARE(sizes, (QSet<int>{32, 16}));
 }
 
+void tst_assets::iconPngs_data()
+{
+    QTest::addColumn<int>("pixels");
+
+    for (const int pixels : dorvuart::iconSizes)
+        QTest::newRow(qPrintable(QString::number(pixels))) << pixels;
+}
+
+void tst_assets::iconPngs()
+{
+    QFETCH(int, pixels);
+    const QString path = assets + QStringLiteral("/dorvu-%1.png").arg(pixels);
+
+    QImageReader png(path);
+    QCOMPARE(png.format(), QByteArray("png"));
+    const QImage drawn = png.read();
+    QVERIFY2(!drawn.isNull(), qPrintable(path + ": " + png.errorString()));
+    QVERIFY(drawn.hasAlphaChannel());
+
+    QImageReader reader(assets + QStringLiteral("/dorvu.ico"), "ico");
+    QImage ico;
+    for (int n = 0; n < reader.imageCount() && ico.width() != pixels; ++n) {
+        QVERIFY(reader.jumpToImage(n));
+        ico = reader.read();
+    }
+    QCOMPARE(ico.size(), QSize(pixels, pixels));
+
+    // Every channel of every pixel: a transparent one is clear in both, and
+    // the two readers give it the same colour.
+    const QImage a = drawn.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = ico.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(a.size(), b.size());
+    for (int y = 0; y < pixels; ++y)
+        for (int x = 0; x < pixels; ++x)
+            QVERIFY2(a.pixel(x, y) == b.pixel(x, y),
+                     qPrintable(QStringLiteral("%1 against %2 in the icon at %3")
+                                    .arg(a.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                    .arg(b.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                    .arg(where(x, y))));
+}
+
 void tst_assets::drawnByTool_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("face"); // 0 for the icon
+    QTest::addColumn<QByteArray>("drawn");
 
-    for (int face = 1; face <= dorvuart::faceCount; ++face) {
-        const QString file = QStringLiteral("face%1.bmp").arg(face);
-        QTest::newRow(qPrintable(file)) << file << face;
-    }
-    QTest::newRow("dorvu.ico") << QStringLiteral("dorvu.ico") << 0;
+    auto row = [](const QString& file, const dorvuart::Bytes& bytes) {
+        QTest::newRow(qPrintable(file))
+            << file
+            << QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    };
+    for (int face = 1; face <= dorvuart::faceCount; ++face)
+        row(QStringLiteral("face%1.bmp").arg(face), dorvuart::faceBmp(face));
+    row(QStringLiteral("dorvu.ico"), dorvuart::iconIco());
+    for (const int pixels : dorvuart::iconSizes)
+        row(QStringLiteral("dorvu-%1.png").arg(pixels), dorvuart::iconPng(pixels));
 }
 
 void tst_assets::drawnByTool()
 {
     QFETCH(QString, file);
-    QFETCH(int, face);
+    QFETCH(QByteArray, drawn);
 
+    QVERIFY(!drawn.isEmpty());
     const QByteArray committed = readFile(assets + '/' + file);
-    const dorvuart::Bytes drawn = face ? dorvuart::faceBmp(face) : dorvuart::iconIco();
-    QCOMPARE(committed.size(), qsizetype(drawn.size()));
+    QCOMPARE(committed.size(), drawn.size());
     for (qsizetype i = 0; i < committed.size(); ++i)
-        QVERIFY2(quint8(committed.at(i)) == drawn[std::size_t(i)],
+        QVERIFY2(committed.at(i) == drawn.at(i),
                  qPrintable(QStringLiteral("first difference at byte %1").arg(i)));
 }
 

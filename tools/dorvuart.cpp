@@ -90,6 +90,12 @@ void put32(Bytes& out, std::uint32_t value)
     put16(out, value >> 16);
 }
 
+void putBig32(Bytes& out, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(std::uint8_t(value >> shift));
+}
+
 // BITMAPINFOHEADER without colour table fields of interest.
 void putInfoHeader(Bytes& out, int width, int height, int bits, std::uint32_t imageSize,
                    std::uint32_t pixelsPerMetre, std::uint32_t coloursUsed)
@@ -354,11 +360,80 @@ IconImage renderIcon(int size, double pipScale, const std::array<Rgb, 256>& pale
 
 // The icon's images; their pips are bolder than on the faces, and the smaller
 // the image, the bolder, or they would blur into the die.
-struct IconSize {
-    int pixels;
-    double pipScale;
+constexpr std::array<double, iconSizes.size()> pipScales{1.5, 2.0}; // for each of iconSizes
+
+struct Icon {
+    std::array<Rgb, 256> palette;
+    std::vector<IconImage> images; // in the order of iconSizes
 };
-constexpr std::array<IconSize, 2> iconSizes{{{32, 1.5}, {16, 2.0}}};
+
+// Rendered once: the ICO and the PNGs are written from the same pixels.
+const Icon& renderedIcon()
+{
+    static const Icon rendered = [] {
+        Icon made{makePalette(), {}};
+        for (std::size_t i = 0; i < iconSizes.size(); ++i)
+            made.images.push_back(renderIcon(iconSizes[i], pipScales[i], made.palette));
+        return made;
+    }();
+    return rendered;
+}
+
+// ---- PNG --------------------------------------------------------------------
+//
+// Written without compression, so no library is needed and the bytes are the
+// same everywhere.
+
+std::uint32_t crc32(Bytes::const_iterator first, Bytes::const_iterator last)
+{
+    std::uint32_t crc = 0xffffffffu;
+    for (; first != last; ++first) {
+        crc ^= *first;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return ~crc;
+}
+
+std::uint32_t adler32(const Bytes& data)
+{
+    constexpr std::uint32_t modulus = 65521;
+    std::uint32_t a = 1, b = 0;
+    for (const std::uint8_t byte : data) {
+        a = (a + byte) % modulus;
+        b = (b + a) % modulus;
+    }
+    return b << 16 | a;
+}
+
+void putChunk(Bytes& out, const char (&type)[5], const Bytes& data)
+{
+    putBig32(out, std::uint32_t(data.size()));
+    const auto start = std::ptrdiff_t(out.size()); // the CRC covers type and data
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    putBig32(out, crc32(out.begin() + start, out.end()));
+}
+
+// A zlib stream of stored deflate blocks.
+Bytes zlibStored(const Bytes& data)
+{
+    constexpr std::size_t blockMax = 65535;
+    Bytes out{0x78, 0x01}; // deflate, 32 KiB window, no dictionary
+    std::size_t at = 0;
+    do {
+        const std::size_t length = std::min(blockMax, data.size() - at);
+        const bool last = at + length == data.size();
+        out.push_back(last ? 1 : 0); // a stored block, and whether it ends the stream
+        put16(out, unsigned(length));
+        put16(out, unsigned(~length & 0xffffu));
+        out.insert(out.end(), data.begin() + std::ptrdiff_t(at),
+                   data.begin() + std::ptrdiff_t(at + length));
+        at += length;
+    } while (at < data.size());
+    putBig32(out, adler32(data));
+    return out;
+}
 
 } // namespace
 
@@ -386,11 +461,11 @@ Bytes faceBmp(int face)
 
 Bytes iconIco()
 {
-    const std::array<Rgb, 256> palette = makePalette();
+    const auto& [palette, rendered] = renderedIcon();
 
     std::vector<Bytes> images;
-    for (const auto [size, pipScale] : iconSizes) {
-        const IconImage icon = renderIcon(size, pipScale, palette);
+    for (const IconImage& icon : rendered) {
+        const int size = icon.size;
         const int xorStride = (size + 3) / 4 * 4;
         const int andStride = (size + 31) / 32 * 4;
         const auto imageSize = std::uint32_t((xorStride + andStride) * size);
@@ -424,8 +499,8 @@ Bytes iconIco()
     put16(out, unsigned(images.size()));
     std::uint32_t offset = 6 + 16 * std::uint32_t(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        out.push_back(std::uint8_t(iconSizes[i].pixels));
-        out.push_back(std::uint8_t(iconSizes[i].pixels));
+        out.push_back(std::uint8_t(iconSizes[i]));
+        out.push_back(std::uint8_t(iconSizes[i]));
         out.push_back(0); // 256 colours
         out.push_back(0);
         put16(out, 1);
@@ -436,6 +511,42 @@ Bytes iconIco()
     }
     for (const Bytes& image : images)
         out.insert(out.end(), image.begin(), image.end());
+    return out;
+}
+
+Bytes iconPng(int pixels)
+{
+    const auto& [palette, rendered] = renderedIcon();
+    const auto found =
+        std::find_if(rendered.begin(), rendered.end(),
+                     [pixels](const IconImage& image) { return image.size == pixels; });
+    if (found == rendered.end())
+        return {};
+    const IconImage& image = *found;
+
+    Bytes rows; // each row after its filter byte, 0 for none
+    for (int y = 0; y < image.size; ++y) {
+        rows.push_back(0);
+        for (int x = 0; x < image.size; ++x) {
+            const auto at = std::size_t(y * image.size + x);
+            if (image.transparent[at]) {
+                rows.insert(rows.end(), 4, 0);
+                continue;
+            }
+            const Rgb& c = palette[image.index[at]];
+            rows.insert(rows.end(), {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), 255});
+        }
+    }
+
+    Bytes header;
+    putBig32(header, std::uint32_t(image.size));
+    putBig32(header, std::uint32_t(image.size));
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits a channel, RGBA, not interlaced
+
+    Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    putChunk(out, "IHDR", header);
+    putChunk(out, "IDAT", zlibStored(rows));
+    putChunk(out, "IEND", {});
     return out;
 }
 

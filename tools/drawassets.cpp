@@ -1,5 +1,6 @@
-// Writes the six die faces and the icon into the folder given, normally
-// assets/, from the same drawing that the asset test checks them against.
+// Writes the six die faces, the icon, and the icon's images as PNGs for the
+// desktop's icon theme into the folder given, normally assets/, from the same
+// drawing that the asset test checks them against.
 #include "dorvuart.h"
 
 #include <cstdio>
@@ -34,5 +35,9 @@ int main(int argc, char* argv[])
     for (int face = 1; face <= dorvuart::faceCount; ++face)
         ok = write(folder + "/face" + std::to_string(face) + ".bmp", dorvuart::faceBmp(face)) && ok;
     ok = write(folder + "/dorvu.ico", dorvuart::iconIco()) && ok;
+    for (const int pixels : dorvuart::iconSizes) {
+        const std::string file = "/dorvu-" + std::to_string(pixels) + ".png";
+        ok = write(folder + file, dorvuart::iconPng(pixels)) && ok;
+    }
     return ok ? 0 : 1;
 }
