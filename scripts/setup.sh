@@ -14,7 +14,7 @@ run | test) ;;
     ;;
 esac
 
-packages=(cmake g++ make qt6-base-dev fonts-dejavu-core libbenchmark-dev)
+packages=(cmake g++ make qt6-base-dev fonts-dejavu-core libbenchmark-dev desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
