@@ -1,7 +1,6 @@
 #include "colourbutton.h"
 
 #include <QShortcutEvent>
-
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>

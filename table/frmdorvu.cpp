@@ -370,16 +370,14 @@ template <typename Handler> void frmdorvu::onClick(QPushButton* button, Handler 
 }
 
 // The score sheet's captions, scores, bonus and total lines.
-void frmdorvu::hideSheetLabels()
+void frmdorvu::showSheetLabels(bool shown)
 {
     for (int c = 0; c < categoryCount; ++c) {
-        lblscores[c]->hide();
-        lblscores2[c]->hide();
+        lblscores[c]->setVisible(shown);
+        lblscores2[c]->setVisible(shown);
     }
-    lblbonus->hide();
-    lblbonus2->hide();
-    lbltotal->hide();
-    lbltotal2->hide();
+    for (QLabel* line : {lblbonus, lblbonus2, lbltotal, lbltotal2})
+        line->setVisible(shown);
 }
 
 void frmdorvu::hidePictures()
@@ -538,15 +536,9 @@ void frmdorvu::cmdstart_Click()
     lbltotal2->clear();
 
     // The score buttons open cyan and disabled, as every way here left them.
-    for (int c = 0; c < categoryCount; ++c) {
-        lblscores[c]->show();
-        lblscores2[c]->show();
-        cmdscore[c]->show();
-    }
-    lblbonus->show();
-    lblbonus2->show();
-    lbltotal->show();
-    lbltotal2->show();
+    showSheetLabels(true);
+    for (QPushButton* button : cmdscore)
+        button->show();
 
     Cmdthrow->show();
     cmdquit->show();
@@ -577,7 +569,7 @@ void frmdorvu::cmdquit_Click()
         setBackground(cmdscore[c], hint(evaluation::closedHint));
         cmdscore[c]->setEnabled(false);
     }
-    hideSheetLabels();
+    showSheetLabels(false);
 
     hidePictures();
     showFaces(startFaces);
@@ -585,7 +577,7 @@ void frmdorvu::cmdquit_Click()
 
 void frmdorvu::cmdnew_Click()
 {
-    hideSheetLabels();
+    showSheetLabels(false);
 
     cmdnew->hide();
     cmdstart->show();

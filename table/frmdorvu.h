@@ -41,7 +41,7 @@ private:
 
     void build();
     template <typename Handler> void onClick(QPushButton* button, Handler handler);
-    void hideSheetLabels();
+    void showSheetLabels(bool shown);
     void hidePictures();
     void showFaces(const evaluation::Dice& values);
 

@@ -164,6 +164,17 @@ public:
         return image.pixelColor(1, image.height() - 2);
     }
 
+    // The background of each throw indicator, or no colour while it is hidden.
+    QList<QColor> indicators()
+    {
+        QList<QColor> colours;
+        for (int k = 0; k < 3; ++k) {
+            QLabel* indicator = label("lblheitto", k);
+            colours.append(shown(indicator) ? background(indicator) : QColor());
+        }
+        return colours;
+    }
+
     int writtenCount()
     {
         int count = 0;
@@ -333,14 +344,6 @@ void tst_table::turn()
         else
             t.lock(d);
     };
-    const auto indicators = [&] {
-        QList<QColor> colours;
-        for (int k = 0; k < 3; ++k) {
-            QLabel* indicator = t.label("lblheitto", k);
-            colours.append(t.shown(indicator) ? t.background(indicator) : QColor());
-        }
-        return colours;
-    };
     const auto locksShown = [&](bool shown) {
         for (int d = 0; d < 6; ++d) {
             if (t.shown(t.button("Cmd1", d)) != shown)
@@ -366,7 +369,7 @@ void tst_table::turn()
     t.roll({1, 2, 3, 4, 5, 6});
     doThrow();
     QCOMPARE(t.faces(), Faces({1, 2, 3, 4, 5, 6}));
-    QCOMPARE(indicators(), QList<QColor>({green, grey, grey}));
+    QCOMPARE(t.indicators(), QList<QColor>({green, grey, grey}));
     QVERIFY(locksShown(true));
     QVERIFY(closed());
 
@@ -379,7 +382,7 @@ void tst_table::turn()
     t.roll({6, 6, 6, 6, 6, 6});
     doThrow();
     QCOMPARE(t.faces(), Faces({6, 2, 6, 6, 6, 6}));
-    QCOMPARE(indicators(), QList<QColor>({grey, green, grey}));
+    QCOMPARE(t.indicators(), QList<QColor>({grey, green, grey}));
     QVERIFY(t.shown(t.label("lbllocked", 1)));
     QVERIFY(locksShown(true));
     QVERIFY(closed());
@@ -388,7 +391,7 @@ void tst_table::turn()
     doThrow();
     const Faces last{5, 2, 5, 5, 5, 5};
     QCOMPARE(t.faces(), last);
-    QCOMPARE(indicators(), QList<QColor>({grey, grey, green}));
+    QCOMPARE(t.indicators(), QList<QColor>({grey, grey, green}));
     QVERIFY(!t.shown(t.button("Cmdthrow")));
     QVERIFY(locksShown(false));
     for (int d = 0; d < 6; ++d)
@@ -491,12 +494,10 @@ void tst_table::keysAtOnce()
             shownMarks.append(d);
     }
     QCOMPARE(shownMarks, marks);
-    for (int k = 0; k < 3; ++k) {
-        QLabel* indicator = t.label("lblheitto", k);
-        QCOMPARE(t.shown(indicator), throwsMade > 0);
-        if (throwsMade > 0)
-            QCOMPARE(t.background(indicator), k == throwsMade - 1 ? green : grey);
-    }
+    QList<QColor> indicators(3, throwsMade > 0 ? grey : QColor());
+    if (throwsMade > 0)
+        indicators[throwsMade - 1] = green;
+    QCOMPARE(t.indicators(), indicators);
     QCOMPARE(t.shown(t.button("Cmdthrow")), throwsMade == 1 || throwsMade == 2);
     QCOMPARE(t.shown(t.button("cmdstart")), throwsMade == 0);
 
