@@ -360,13 +360,53 @@ void frmdorvu::build()
 }
 
 // A click acts only while its button is shown and enabled, however it reaches
-// the button.
+// the button. The focus comes to rest once its handler has run.
 template <typename Handler> void frmdorvu::onClick(QPushButton* button, Handler handler)
 {
     connect(button, &QPushButton::clicked, this, [this, button, handler] {
         if (button->isVisibleTo(this) && button->isEnabled())
             handler();
+        restFocus();
     });
+}
+
+// ---- Where the focus goes --------------------------------------------------
+
+bool frmdorvu::takesFocus(const QWidget* control) const
+{
+    return (control->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(this) &&
+           control->isEnabled();
+}
+
+// When the control with the focus is hidden or disabled, the toolkit walks on
+// along the tab order at once. Midway through a handler that walk passes the
+// dice being swapped and stops on "Quit", where one stray Space would abandon
+// the game. So the focus is let go here, and the click places it afterwards.
+// Tab and Shift+Tab, whose control still takes the focus, walk as designed.
+bool frmdorvu::focusNextPrevChild(bool next)
+{
+    if (QWidget* control = focusWidget(); control && !takesFocus(control)) {
+        control->clearFocus();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+// A focus let go rests on the first control of the tab order that can take
+// it, as when the window opens, passing over "Quit": that one only the player
+// chooses. Where none can, nothing has the focus until a Tab or a click.
+void frmdorvu::restFocus()
+{
+    if (const QWidget* control = focusWidget(); control && takesFocus(control))
+        return;
+    QWidget* control = pic1[0];
+    do {
+        if (control != cmdquit && takesFocus(control)) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        control = control->nextInFocusChain();
+    } while (control != pic1[0]);
 }
 
 // The score sheet's captions, scores, bonus and total lines.

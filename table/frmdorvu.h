@@ -27,6 +27,9 @@ public:
 
     explicit frmdorvu(RandomSource random = {}, QWidget* parent = nullptr);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private slots:
     void Timer1_Timer();
     void Cmdthrow_Click();
@@ -41,6 +44,8 @@ private:
 
     void build();
     template <typename Handler> void onClick(QPushButton* button, Handler handler);
+    bool takesFocus(const QWidget* control) const;
+    void restFocus();
     void showSheetLabels(bool shown);
     void hidePictures();
     void showFaces(const evaluation::Dice& values);

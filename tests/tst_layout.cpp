@@ -21,7 +21,8 @@ private slots:
     void geometry();
     void resizeMovesNothing();
     void tabOrder();
-    void focusAndTabAtOpen();
+    void focusAndTab_data();
+    void focusAndTab();
     void enterAndEscDoNothing_data();
     void enterAndEscDoNothing();
     void look_data();
@@ -239,16 +240,37 @@ void tst_layout::tabOrder()
     QCOMPARE(chain, expected);
 }
 
-void tst_layout::focusAndTabAtOpen()
+void tst_layout::focusAndTab_data()
 {
-    frmdorvu form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), control(form, "pic1(0)"));
+    QTest::addColumn<QStringList>("keys"); // pressed first, every die rolling 4
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("visits");
 
     // Tab visits what the start screen shows, in the design's order.
-    const QStringList visits{"cmdstart", "pic1(7)",  "pic1(14)", "pic1(21)",
-                             "pic1(28)", "pic1(35)", "pic1(0)"};
+    QTest::newRow("window opens") << QStringList{} << "pic1(0)"
+                                  << QStringList{"cmdstart", "pic1(7)",  "pic1(14)", "pic1(21)",
+                                                 "pic1(28)", "pic1(35)", "pic1(0)"};
+    QTest::newRow("third throw of the first turn")
+        << QStringList{"Alt+S", "Space", "Space", "Space"} << "pic1(3)"
+        << QStringList{"cmdscore(0)"};
+}
+
+void tst_layout::focusAndTab()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, visits);
+
+    frmdorvu form([] { return 0.5; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::qWait(20); // a tick or two, so the rolling values are set
+    for (const QString& key : keys) {
+        const QKeyCombination combination = QKeySequence(key)[0];
+        QTest::keyClick(form.windowHandle(), combination.key(), combination.keyboardModifiers());
+    }
+    QCOMPARE(QApplication::focusWidget(), control(form, focus));
+
     for (const QString& next : visits) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control(form, next));

@@ -201,6 +201,7 @@ private:
     void click(QPushButton* button)
     {
         did("click at " + button->objectName());
+        quitChosen |= button == quit;
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
                           button->mapTo(&form, button->rect().center()));
     }
@@ -215,6 +216,7 @@ private:
         });
         const bool opens = owner != buttons.end() && acts.value(*owner);
         const int before = clicks;
+        quitChosen |= key == Qt::Key_Tab || key == Qt::Key_Backtab;
         QTest::keyClick(form.windowHandle(), key, modifiers);
         if (opens && clicks != before + 1)
             fail(sequence.toString() + " did not click " + (*owner)->objectName() + " at once");
@@ -341,6 +343,13 @@ private:
             expectShown(values[i], sheet);
         }
 
+        // The focus rests on "Quit" only where the player put it: with Tab,
+        // Shift+Tab or the mouse.
+        if (form.focusWidget() != quit)
+            quitChosen = false;
+        else if (!quitChosen)
+            fail("the focus went to Quit by itself");
+
         for (QLabel* label : always)
             expectShown(label, true);
         for (QLabel* label : sheetLines)
@@ -388,6 +397,7 @@ private:
     std::array<int, diceCount> drawn{};
     int draws = 0;
     int clicks = 0;
+    bool quitChosen = false; // the focus, if it is on "Quit", was put there by the player
     frmdorvu form;
     QPushButton* start;
     QPushButton* quit;
@@ -410,14 +420,15 @@ private:
 };
 
 // Mostly plays that move the game on. Quitting is rare, so most games run to
-// their end, and so is Space, as the focus often rests on "Quit".
+// their end; Space quits only where Tab or Shift+Tab has put the focus on
+// "Quit", and mostly throws.
 const std::array<Player::Action, 8> Player::actions{{
     {600, &Player::tick},
     {1800, &Player::clickOpen},
     {640, &Player::clickAnywhere},
     {560, &Player::accessKey},
     {360, &Player::plainKey},
-    {8, &Player::space},
+    {100, &Player::space},
     {1, &Player::clickQuit},
     {1, &Player::quitKey},
 }};

@@ -80,6 +80,11 @@ public:
 
     // Alt with `key`: its button's click, if any, is over when this returns.
     void press(Qt::Key key) { QTest::keyClick(&form, key, Qt::AltModifier); }
+    // A key as the window system delivers it: to the control with the focus.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(form.windowHandle(), key, modifiers);
+    }
 
     void start() { click(button("cmdstart")); }
     void throwDice() { click(button("Cmdthrow")); }
@@ -230,6 +235,8 @@ private slots:
     void keysAtOnce();
     void hiddenButton_data();
     void hiddenButton();
+    void focusComesToRest_data();
+    void focusComesToRest();
     void redCategory();
     void bonusLine_data();
     void bonusLine();
@@ -537,6 +544,73 @@ void tst_table::hiddenButton()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(t.snapshot(), before);
+}
+
+void tst_table::focusComesToRest_data()
+{
+    QTest::addColumn<QStringList>("events"); // every throw takes 4, 4, 1, 1, 6, 6
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("written");
+
+    const QStringList keyStart{"Alt+S"};
+    const QStringList keyTurn = keyStart + QStringList{"Space", "Space", "Space"};
+    const QStringList threeThrows{"Alt+T", "Alt+T", "Alt+T"};
+    // Nineteen categories written by the mouse, then the last turn's throws.
+    QStringList lastTurn{"click Start"};
+    for (int i = 0; i < evaluation::categoryCount - 1; ++i)
+        lastTurn += threeThrows + QStringList{QStringLiteral("click score %1").arg(i)};
+    lastTurn += threeThrows;
+
+    QTest::newRow("start by Alt+S") << keyStart << "Cmdthrow" << 0;
+    QTest::newRow("start by a click") << QStringList{"click Start"} << "Cmdthrow" << 0;
+    QTest::newRow("third throw by Alt+T") << keyStart + threeThrows << "pic1(3)" << 0;
+    QTest::newRow("third throw by Space on Throw") << keyTurn << "pic1(3)" << 0;
+    QTest::newRow("a score by a click")
+        << QStringList{"click Start", "click Throw", "click Throw", "click Throw", "click score 18"}
+        << "Cmdthrow" << 1;
+    QTest::newRow("a score by Space on Ones, reached with Tab")
+        << keyTurn + QStringList{"Tab", "Space"} << "Cmdthrow" << 1;
+    QTest::newRow("the last score of a game")
+        << lastTurn + QStringList{"click score 19"} << "pic1(3)" << 20;
+    QTest::newRow("new game") << lastTurn + QStringList{"click score 19", "Alt+N"} << "pic1(0)"
+                              << 20;
+    QTest::newRow("quit by Space, reached with Shift+Tab")
+        << keyStart + QStringList{"Shift+Tab", "Space"} << "pic1(0)" << 0;
+}
+
+// Where a click hides or disables the control with the focus, the focus comes
+// to rest on the first control of the tab order that can take it, never on
+// "Quit" by itself: one Space then neither abandons the game nor writes a score.
+void tst_table::focusComesToRest()
+{
+    QFETCH(QStringList, events);
+    QFETCH(QString, focus);
+    QFETCH(int, written);
+
+    Table t;
+    QVERIFY(t.open());
+    t.roll({4, 4, 1, 1, 6, 6});
+    for (const QString& event : events) {
+        if (event.startsWith("click score "))
+            t.write(event.mid(12).toInt());
+        else if (event.startsWith("click "))
+            t.click(t.button(event == "click Start" ? "cmdstart" : "Cmdthrow"));
+        else {
+            const QKeyCombination key = QKeySequence(event)[0];
+            t.type(key.key(), key.keyboardModifiers());
+        }
+    }
+    const auto focused = [] {
+        const QWidget* widget = QApplication::focusWidget();
+        return widget ? widget->objectName() : QStringLiteral("nothing");
+    };
+    QCOMPARE(focused(), focus);
+    QCOMPARE(t.writtenCount(), written);
+
+    const bool onStartScreen = t.shown(t.button("cmdstart"));
+    t.type(Qt::Key_Space);
+    QCOMPARE(t.shown(t.button("cmdstart")), onStartScreen);
+    QCOMPARE(t.writtenCount(), written);
 }
 
 // A red category may be chosen: it writes " 0" and counts as written.
