@@ -264,7 +264,7 @@ void tst_layout::focusAndTab()
     frmdorvu form([] { return 0.5; });
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTest::qWait(20); // a tick or two, so the rolling values are set
+    QMetaObject::invokeMethod(&form, "Timer1_Timer", Qt::DirectConnection); // every die rolls 4
     for (const QString& key : keys) {
         const QKeyCombination combination = QKeySequence(key)[0];
         QTest::keyClick(form.windowHandle(), combination.key(), combination.keyboardModifiers());
