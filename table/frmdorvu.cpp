@@ -370,6 +370,29 @@ template <typename Handler> void frmdorvu::onClick(QPushButton* button, Handler 
     });
 }
 
+// The score sheet's captions, scores, bonus and total lines.
+void frmdorvu::showSheetLabels(bool shown)
+{
+    for (int c = 0; c < categoryCount; ++c) {
+        lblscores[c]->setVisible(shown);
+        lblscores2[c]->setVisible(shown);
+    }
+    for (QLabel* line : {lblbonus, lblbonus2, lbltotal, lbltotal2})
+        line->setVisible(shown);
+}
+
+void frmdorvu::hidePictures()
+{
+    for (QLabel* picture : pic1)
+        picture->hide();
+}
+
+void frmdorvu::showFaces(const evaluation::Dice& values)
+{
+    for (int d = 0; d < diceCount; ++d)
+        pic1[faceCount * d + values[d]]->show();
+}
+
 // ---- Where the focus goes --------------------------------------------------
 
 bool frmdorvu::takesFocus(const QWidget* control) const
@@ -407,29 +430,6 @@ void frmdorvu::restFocus()
         }
         control = control->nextInFocusChain();
     } while (control != pic1[0]);
-}
-
-// The score sheet's captions, scores, bonus and total lines.
-void frmdorvu::showSheetLabels(bool shown)
-{
-    for (int c = 0; c < categoryCount; ++c) {
-        lblscores[c]->setVisible(shown);
-        lblscores2[c]->setVisible(shown);
-    }
-    for (QLabel* line : {lblbonus, lblbonus2, lbltotal, lbltotal2})
-        line->setVisible(shown);
-}
-
-void frmdorvu::hidePictures()
-{
-    for (QLabel* picture : pic1)
-        picture->hide();
-}
-
-void frmdorvu::showFaces(const evaluation::Dice& values)
-{
-    for (int d = 0; d < diceCount; ++d)
-        pic1[faceCount * d + values[d]]->show();
 }
 
 // ---- Rolling, throwing and locks -------------------------------------------
