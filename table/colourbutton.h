@@ -6,7 +6,8 @@
 // style and also while disabled, with a raised bevel that sinks while the
 // button is down. A colour change is a palette change, so it costs no style
 // sheet parsing and no re-polish. Its access key clicks it at once, like the
-// mouse.
+// mouse. While the window shows the keyboard focus, a ring of black or white
+// inside the bevel marks the button that has it.
 class ColourButton : public QPushButton
 {
     Q_OBJECT

@@ -4,12 +4,16 @@
 
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <qdrawutil.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -36,6 +40,10 @@ constexpr QRgb yellow = qRgb(255, 255, 0);
 constexpr QRgb cyan = qRgb(0, 255, 255);
 constexpr QRgb magenta = qRgb(255, 0, 255);
 constexpr QRgb darkRed = qRgb(128, 0, 0);
+// A die's focus ring: it stands out 4:1 from the white die and 5:1 from the
+// black around it.
+constexpr QRgb dieRing = qRgb(255, 0, 0);
+constexpr int dieRingWidth = 3; // the dice stand 7 pixels apart
 
 // The dice of the start screen show 1 to 6 from left to right.
 constexpr evaluation::Dice startFaces{0, 1, 2, 3, 4, 5};
@@ -319,10 +327,12 @@ void frmdorvu::build()
                     }
                     control->setVisible(row.shown);
                     control->setEnabled(row.enabled);
+                    control->installEventFilter(this);
                 }
             },
             row.controls);
     }
+    installEventFilter(this); // keys while no control has the focus, clicks on the table
 
     // Labels lie under the buttons they touch, as the score buttons overlap
     // their neighbours by a pixel.
@@ -430,6 +440,80 @@ void frmdorvu::restFocus()
         }
         control = control->nextInFocusChain();
     } while (control != pic1[0]);
+}
+
+// ---- Where the focus shows -------------------------------------------------
+
+// The toolkit's keyboard-focus cue, on the window: any key that the window
+// takes turns it on, the next mouse press off, so the focus shows while the
+// keyboard is in use and a mouse player sees the window as designed. A
+// modifier alone, as in switching windows, leaves it as it is.
+bool frmdorvu::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: // comes before every key, an access key's too
+    case QEvent::KeyPress:
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+            break;
+        default:
+            showFocus(true);
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        showFocus(false);
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // A die's ring lies on the table round its picture, so the table
+        // draws it; a button draws its own.
+        if (isPicture(watched))
+            update(markArea(static_cast<QWidget*>(watched)));
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void frmdorvu::showFocus(bool shown)
+{
+    if (testAttribute(Qt::WA_KeyboardFocusChange) == shown)
+        return;
+    setAttribute(Qt::WA_KeyboardFocusChange, shown);
+    if (const QWidget* control = focusWidget())
+        update(markArea(control));
+}
+
+bool frmdorvu::isPicture(const QObject* control) const
+{
+    return std::find(pic1.begin(), pic1.end(), control) != pic1.end();
+}
+
+// Where the focus mark of a control lies on the table: round a die's picture,
+// within a button.
+QRect frmdorvu::markArea(const QWidget* control) const
+{
+    const int ring = isPicture(control) ? dieRingWidth : 0;
+    return control->geometry().adjusted(-ring, -ring, ring, ring);
+}
+
+// The table draws nothing but the focus ring of a die.
+void frmdorvu::paintEvent(QPaintEvent*)
+{
+    const QWidget* control = focusWidget();
+    if (!control || !isPicture(control) || !control->hasFocus() ||
+        !testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    QPainter painter(this);
+    qDrawPlainRect(&painter, markArea(control), QColor(dieRing), dieRingWidth);
 }
 
 // ---- Rolling, throwing and locks -------------------------------------------

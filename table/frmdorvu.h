@@ -29,6 +29,8 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private slots:
     void Timer1_Timer();
@@ -46,6 +48,9 @@ private:
     template <typename Handler> void onClick(QPushButton* button, Handler handler);
     bool takesFocus(const QWidget* control) const;
     void restFocus();
+    void showFocus(bool shown);
+    bool isPicture(const QObject* control) const;
+    QRect markArea(const QWidget* control) const;
     void showSheetLabels(bool shown);
     void hidePictures();
     void showFaces(const evaluation::Dice& values);

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 // The window as designed: every control's place and size, the look that
 // matters, the keyboard, and what a grab of the start screen shows.
 class tst_layout : public QObject
@@ -23,6 +25,8 @@ private slots:
     void tabOrder();
     void focusAndTab_data();
     void focusAndTab();
+    void focusMark_data();
+    void focusMark();
     void enterAndEscDoNothing_data();
     void enterAndEscDoNothing();
     void look_data();
@@ -145,6 +149,38 @@ QString dieDifference(const QImage& window, QPoint topLeft, const QImage& faceIm
         }
     }
     return {};
+}
+
+// The contrast ratio of two colours, from their relative luminance (sRGB).
+double contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb rgb) {
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) +
+               0.0722 * linear(qBlue(rgb));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Keys pressed as the window system delivers them, or "click NAME": the mouse
+// at the middle of that control, routed by the window.
+void play(frmdorvu& form, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        if (step.startsWith("click ")) {
+            const QWidget* target = control(form, step.mid(6));
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                              target->mapTo(&form, target->rect().center()));
+        } else {
+            const QKeyCombination key = QKeySequence(step)[0];
+            QTest::keyClick(form.windowHandle(), key.key(), key.keyboardModifiers());
+        }
+    }
 }
 
 } // namespace
@@ -275,6 +311,103 @@ void tst_layout::focusAndTab()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control(form, next));
     }
+}
+
+void tst_layout::focusMark_data()
+{
+    QTest::addColumn<QStringList>("steps"); // every die rolls 4
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("far"); // where the focus goes for the second grab
+    QTest::addColumn<bool>("marked");
+
+    // With six 4s, "Ones" is red and "Fours" green after the third throw.
+    const QStringList third{"Alt+S", "Alt+T", "Alt+T", "Alt+T"};
+    // A whole game by the mouse: the start, then each turn's throws and score.
+    QStringList gameOver{"click cmdstart"};
+    for (int i = 0; i < 20; ++i)
+        gameOver << "click Cmdthrow"
+                 << "click Cmdthrow"
+                 << "click Cmdthrow" << indexed("click cmdscore", i);
+    const QStringList firstScore = gameOver.mid(0, 5);
+
+    // While the keyboard is in use, the focus shows on every kind of control.
+    QTest::newRow("red score button") << third + QStringList{"Tab"} << "cmdscore(0)"
+                                      << "cmdquit" << true;
+    QTest::newRow("green score button")
+        << third + QStringList{"Tab", "Tab", "Tab", "Tab"} << "cmdscore(3)"
+        << "cmdquit" << true;
+    QTest::newRow("Throw, where Alt+S leaves it") << QStringList{"Alt+S"} << "Cmdthrow"
+                                                  << "cmdquit" << true;
+    QTest::newRow("Quit") << QStringList{"Alt+S", "Shift+Tab"} << "cmdquit"
+                          << "Cmdthrow" << true;
+    QTest::newRow("Quit, reached by an arrow") << QStringList{"Alt+S", "Left"} << "cmdquit"
+                                               << "Cmdthrow" << true;
+    QTest::newRow("lock button") << QStringList{"Alt+S", "Alt+T", "Tab"} << "Cmd1(0)"
+                                 << "cmdquit" << true;
+    QTest::newRow("Start playing") << QStringList{"Tab"} << "cmdstart"
+                                   << "pic1(0)" << true;
+    QTest::newRow("New game") << gameOver + QStringList{"Tab"} << "cmdnew"
+                              << "pic1(3)" << true;
+    QTest::newRow("die, where the third Alt+T leaves it") << third << "pic1(3)"
+                                                          << "cmdquit" << true;
+    QTest::newRow("die, after an arrow at open") << QStringList{"Right"} << "pic1(0)"
+                                                 << "cmdstart" << true;
+
+    // Before any key, and from a mouse press on, the window is as designed.
+    QTest::newRow("window opens") << QStringList{} << "pic1(0)"
+                                  << "cmdstart" << false;
+    QTest::newRow("Start by a click") << QStringList{"click cmdstart"} << "Cmdthrow"
+                                      << "cmdquit" << false;
+    QTest::newRow("a throw by a click")
+        << QStringList{"click cmdstart", "click Cmdthrow"} << "Cmdthrow"
+        << "cmdquit" << false;
+    QTest::newRow("a score by a click") << firstScore << "Cmdthrow"
+                                        << "cmdquit" << false;
+    QTest::newRow("keys, then a click")
+        << QStringList{"Alt+S", "Tab", "click Cmdthrow"} << "Cmdthrow"
+        << "cmdquit" << false;
+}
+
+// With the focus on a control, and again with it moved far away: where the
+// keyboard is in use, at least a 2 px ring's worth of pixels round the
+// control's edge differ by 3:1 or more; elsewhere not one pixel differs.
+void tst_layout::focusMark()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, focus);
+    QFETCH(QString, far);
+    QFETCH(bool, marked);
+
+    frmdorvu form([] { return 0.5; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QMetaObject::invokeMethod(&form, "Timer1_Timer", Qt::DirectConnection);
+    play(form, steps);
+    QWidget* focused = control(form, focus);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    const QImage with = grabbed(form);
+    control(form, far)->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), control(form, far));
+    const QImage without = grabbed(form);
+
+    const QRect place = placeOf(form, focused);
+    const QRect around = place.adjusted(-5, -5, 5, 5) & form.rect();
+    int differing = 0;
+    int plain = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            differing += with.pixel(x, y) != without.pixel(x, y);
+            plain += contrast(with.pixel(x, y), without.pixel(x, y)) >= 3;
+        }
+    }
+    if (!marked) {
+        QCOMPARE(differing, 0);
+        return;
+    }
+    const int ring = 4 * (place.width() + place.height()) - 16;
+    QVERIFY2(
+        plain >= ring,
+        qPrintable(QStringLiteral("%1 pixels stand out, a 2 px ring is %2").arg(plain).arg(ring)));
 }
 
 void tst_layout::enterAndEscDoNothing_data()
