@@ -12,7 +12,8 @@
 #include <numeric>
 
 // Whole games played with random input: mouse clicks at the places of all
-// buttons, shown or not, access keys, Enter, Esc, Tab, Space and ticks. A model
+// buttons, shown or not, access keys, Enter, Esc, Tab, the arrows, Space and
+// ticks. A model
 // of the game follows every click that acts, and after every event the window
 // must show exactly what the model says.
 namespace
@@ -159,8 +160,9 @@ private:
 
     void plainKey()
     {
-        static const std::array keys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,
-                                     Qt::Key_Backtab};
+        static const std::array keys{Qt::Key_Return, Qt::Key_Enter,   Qt::Key_Escape,
+                                     Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left,
+                                     Qt::Key_Right,  Qt::Key_Up,      Qt::Key_Down};
         key(keys[input.bounded(int(keys.size()))], Qt::NoModifier);
     }
 
@@ -206,6 +208,10 @@ private:
                           button->mapTo(&form, button->rect().center()));
     }
 
+    // The keys with which the player moves the focus.
+    static constexpr std::array moves{Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Left,
+                                      Qt::Key_Right, Qt::Key_Up,      Qt::Key_Down};
+
     // An access key clicks its button before the next event, if it acts.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
@@ -216,7 +222,7 @@ private:
         });
         const bool opens = owner != buttons.end() && acts.value(*owner);
         const int before = clicks;
-        quitChosen |= key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        quitChosen |= std::find(moves.begin(), moves.end(), key) != moves.end();
         QTest::keyClick(form.windowHandle(), key, modifiers);
         if (opens && clicks != before + 1)
             fail(sequence.toString() + " did not click " + (*owner)->objectName() + " at once");
@@ -344,7 +350,7 @@ private:
         }
 
         // The focus rests on "Quit" only where the player put it: with Tab,
-        // Shift+Tab or the mouse.
+        // Shift+Tab, an arrow or the mouse.
         if (form.focusWidget() != quit)
             quitChosen = false;
         else if (!quitChosen)
