@@ -301,10 +301,7 @@ void tst_layout::focusAndTab()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QMetaObject::invokeMethod(&form, "Timer1_Timer", Qt::DirectConnection); // every die rolls 4
-    for (const QString& key : keys) {
-        const QKeyCombination combination = QKeySequence(key)[0];
-        QTest::keyClick(form.windowHandle(), combination.key(), combination.keyboardModifiers());
-    }
+    play(form, keys);
     QCOMPARE(QApplication::focusWidget(), control(form, focus));
 
     for (const QString& next : visits) {
