@@ -13,9 +13,8 @@
 
 // Whole games played with random input: mouse clicks at the places of all
 // buttons, shown or not, access keys, Enter, Esc, Tab, the arrows, Space and
-// ticks. A model
-// of the game follows every click that acts, and after every event the window
-// must show exactly what the model says.
+// ticks. A model of the game follows every click that acts, and after every
+// event the window must show exactly what the model says.
 namespace
 {
 
